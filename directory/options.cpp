@@ -1,0 +1,149 @@
+#include "options.h"
+
+#include <getopt.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <span>
+#include <stdexcept>
+
+namespace corvane::directory {
+
+namespace {
+
+using Command = Options::Command;
+
+struct CommandRow {
+    Command command;
+    std::string_view verb;
+    std::string_view list;
+    bool takesFile;
+};
+
+constexpr std::array commands{
+    CommandRow{Command::importNets, "import", "nets", true},
+    CommandRow{Command::importStations, "import", "stations", true},
+    CommandRow{Command::exportNets, "export", "nets", false},
+    CommandRow{Command::exportStations, "export", "stations", false},
+};
+
+constexpr std::array longOptions{
+    option{"bind", required_argument, nullptr, 'b'},
+    option{"port", required_argument, nullptr, 'p'},
+    option{"database", required_argument, nullptr, 'd'},
+    option{"docs", required_argument, nullptr, 'D'},
+    option{"rate-limit", required_argument, nullptr, 'r'},
+    option{"behind-proxy", no_argument, nullptr, 'x'},
+    option{"help", no_argument, nullptr, 'h'},
+    option{"version", no_argument, nullptr, 'v'},
+    option{nullptr, 0, nullptr, 0},
+};
+
+int numberFrom(std::string_view name, std::string_view text, int most) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc{} || end != text.data() + text.size() || number < 0 || number > most)
+        throw std::invalid_argument("--" + std::string(name) + " takes a number up to " + std::to_string(most) +
+                                    ", not \"" + std::string(text) + "\".");
+    return number;
+}
+
+std::string defaultDatabase() {
+    const char* const data = std::getenv("XDG_DATA_HOME");
+    const char* const home = std::getenv("HOME");
+    const std::filesystem::path folder =
+        data && *data ? std::filesystem::path(data) : std::filesystem::path(home ? home : "/") / ".local/share";
+    return folder / "corvane" / "directory.sqlite";
+}
+
+// Beside the program as it is installed: bin/corvane-directory, share/doc/corvane.
+std::string defaultDocuments() {
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "share/doc/corvane";
+}
+
+void take(Options& options, int option, const char* value) {
+    switch (option) {
+        case 'b':
+            options.server.address = value;
+            return;
+        case 'p':
+            options.server.port = numberFrom("port", value, 65535);
+            return;
+        case 'd':
+            options.database = value;
+            return;
+        case 'D':
+            options.documents = value;
+            return;
+        case 'r':
+            options.requestsAMinute = numberFrom("rate-limit", value, 1'000'000);
+            if (options.requestsAMinute == 0) options.server.connectionsAnAddress = 0;
+            return;
+        case 'x':
+            options.server.behindProxy = true;
+            return;
+        case 'h':
+            options.command = Command::help;
+            return;
+        case 'v':
+            options.command = Command::version;
+            return;
+        default:
+            throw std::invalid_argument("corvane-directory --help tells of the options there are.");
+    }
+}
+
+void takeCommand(Options& options, std::span<char*> words) {
+    if (words.empty()) return;
+    const auto* const row = std::ranges::find_if(commands, [&](const CommandRow& each) {
+        return words.size() == (each.takesFile ? 3 : 2) && each.verb == words[0] && each.list == words[1];
+    });
+    if (row == commands.end())
+        throw std::invalid_argument("The commands are: import nets|stations FILE, export nets|stations.");
+    options.command = row->command;
+    if (row->takesFile) options.file = words[2];
+}
+
+}  // namespace
+
+Options optionsFrom(int argc, char** argv) {
+    Options options;
+    options.database = defaultDatabase();
+    options.documents = defaultDocuments();
+    optind = 0;
+    for (int option = 0; (option = getopt_long(argc, argv, "", longOptions.data(), nullptr)) != -1;)
+        take(options, option, optarg);
+    if (options.command == Command::serve) takeCommand(options, std::span(argv, argc).subspan(optind));
+    return options;
+}
+
+std::string helpText() {
+    return R"(corvane-directory serves what Corvane's pages Nets and MW show, takes check-ins, and has the help pages.
+
+  corvane-directory [OPTIONS]                        serve, until SIGTERM or SIGINT
+  corvane-directory [OPTIONS] import nets FILE       replace the list by a file of comma-separated values, whole or not at all
+  corvane-directory [OPTIONS] import stations FILE
+  corvane-directory [OPTIONS] export nets            write the list as such a file to standard output
+  corvane-directory [OPTIONS] export stations
+
+  --bind ADDRESS      where to listen (default 127.0.0.1)
+  --port PORT         (default 8073; 0: one that is free, the first line of the log names it)
+  --database WHERE    a file of SQLite, or postgresql://USER:PASSWORD@HOST/NAME
+                      (default )" +
+           defaultDatabase() + R"()
+  --rate-limit N      requests a minute from one address (default 120; 0: no limit, and as many connections as it likes)
+  --behind-proxy      take a client's address from the proxy's X-Forwarded-For
+  --docs FOLDER       the help pages (default )" +
+           defaultDocuments() + R"()
+  --version, --help
+
+A database that is new is filled with a starter set of nets and stations. A running service sees an import within a second.
+Exit codes: 0 done, 1 failed, 2 not understood.
+)";
+}
+
+}  // namespace corvane::directory
