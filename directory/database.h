@@ -1,4 +1,4 @@
-// A connection to the database: one file of SQLite, or PostgreSQL. The same statements run on both.
+// A connection to the database: an SQLite file, or PostgreSQL. The same statements run on both.
 #pragma once
 
 #include <QSqlDatabase>
@@ -12,10 +12,10 @@ struct DatabaseError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Lives in the thread that made it. Every operation throws DatabaseError when the database refuses.
+// Used only in the thread that made it. Every operation throws DatabaseError when the database fails.
 class Database {
 public:
-    // A path, "/var/lib/corvane/directory.sqlite", whose file is made when there is none; or
+    // A path, "/var/lib/corvane/directory.sqlite", whose file is made if it is missing; or
     // "postgresql://USER:PASSWORD@HOST:PORT/NAME?OPTION=VALUE".
     explicit Database(const std::string& location);
     ~Database();
@@ -30,7 +30,7 @@ private:
     QSqlDatabase connection_;
 };
 
-// A statement with "?" for each value, prepared once and run often.
+// A statement with "?" for each value, prepared once and run many times.
 class Statement {
 public:
     Statement(Database& database, const char* text);
@@ -42,7 +42,7 @@ public:
         execute();
         return *this;
     }
-    // Goes to the first row and then to the one after; all have to be read, or the statement finished.
+    // Goes to the next row, at first to the first one. Call it until it returns false.
     bool next();
     std::string text(int column) const { return query_.value(column).toString().toStdString(); }
     long long number(int column) const { return query_.value(column).toLongLong(); }
@@ -56,7 +56,7 @@ private:
     QSqlQuery query_;
 };
 
-// Everything between here and commit() happens, or nothing. It waits for its turn to write.
+// All changes from here to commit() are stored, or none. Waits for other writers.
 class Transaction {
 public:
     explicit Transaction(Database& database);
@@ -70,7 +70,7 @@ private:
     bool open_ = true;
 };
 
-// Runs the migrations that the database has not seen yet.
+// Runs the migrations that have not been run on this database.
 void migrate(Database& database);
 
 }  // namespace corvane::directory

@@ -59,7 +59,7 @@ std::string defaultDatabase() {
     return folder / "corvane" / "directory.sqlite";
 }
 
-// Beside the program as it is installed: bin/corvane-directory, share/doc/corvane.
+// The installed layout: bin/corvane-directory and share/doc/corvane.
 std::string defaultDocuments() {
     std::error_code error;
     return std::filesystem::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "share/doc/corvane";
@@ -93,7 +93,7 @@ void take(Options& options, int option, const char* value) {
             options.command = Command::version;
             return;
         default:
-            throw std::invalid_argument("corvane-directory --help tells of the options there are.");
+            throw std::invalid_argument("corvane-directory --help lists the options.");
     }
 }
 
@@ -122,27 +122,27 @@ Options optionsFrom(int argc, char** argv) {
 }
 
 std::string helpText() {
-    return R"(corvane-directory serves what Corvane's pages Nets and MW show, takes check-ins, and has the help pages.
+    return R"(corvane-directory serves the lists of Corvane's pages Nets and MW, takes check-ins, and serves the help pages.
 
   corvane-directory [OPTIONS]                        serve, until SIGTERM or SIGINT
-  corvane-directory [OPTIONS] import nets FILE       replace the list by a file of comma-separated values, whole or not at all
+  corvane-directory [OPTIONS] import nets FILE       replace the whole list by a CSV file, or change nothing
   corvane-directory [OPTIONS] import stations FILE
-  corvane-directory [OPTIONS] export nets            write the list as such a file to standard output
+  corvane-directory [OPTIONS] export nets            write the list as a CSV file to standard output
   corvane-directory [OPTIONS] export stations
 
   --bind ADDRESS      where to listen (default 127.0.0.1)
-  --port PORT         (default 8073; 0: one that is free, the first line of the log names it)
-  --database WHERE    a file of SQLite, or postgresql://USER:PASSWORD@HOST/NAME
+  --port PORT         (default 8073; 0: any free port, named in the first line of the log)
+  --database WHERE    an SQLite file, or postgresql://USER:PASSWORD@HOST/NAME
                       (default )" +
            defaultDatabase() + R"()
-  --rate-limit N      requests a minute from one address (default 120; 0: no limit, and as many connections as it likes)
+  --rate-limit N      requests a minute from one address (default 120; 0: no limit, also for connections)
   --behind-proxy      take a client's address from the proxy's X-Forwarded-For
   --docs FOLDER       the help pages (default )" +
            defaultDocuments() + R"()
   --version, --help
 
-A database that is new is filled with a starter set of nets and stations. A running service sees an import within a second.
-Exit codes: 0 done, 1 failed, 2 not understood.
+A new database is filled with a starter set of nets and stations. A running service sees an import within a second.
+Exit codes: 0 done, 1 failed, 2 wrong command line.
 )";
 }
 
