@@ -36,7 +36,7 @@ constexpr std::array longOptions{
     option{"database", required_argument, nullptr, 'd'},
     option{"docs", required_argument, nullptr, 'D'},
     option{"rate-limit", required_argument, nullptr, 'r'},
-    option{"behind-proxy", no_argument, nullptr, 'x'},
+    option{"behind-proxy", required_argument, nullptr, 'x'},
     option{"help", no_argument, nullptr, 'h'},
     option{"version", no_argument, nullptr, 'v'},
     option{nullptr, 0, nullptr, 0},
@@ -49,6 +49,13 @@ int numberFrom(std::string_view name, std::string_view text, int most) {
         throw std::invalid_argument("--" + std::string(name) + " takes a number up to " + std::to_string(most) +
                                     ", not \"" + std::string(text) + "\".");
     return number;
+}
+
+Address addressFrom(std::string_view name, std::string_view text) {
+    const auto address = Address::from(text);
+    if (address) return *address;
+    throw std::invalid_argument("--" + std::string(name) + " takes an address like 192.0.2.1 or 2001:db8::1, not \"" +
+                                std::string(text) + "\".");
 }
 
 std::string defaultDatabase() {
@@ -84,7 +91,7 @@ void take(Options& options, int option, const char* value) {
             if (options.service.requestsAMinute == 0) options.service.server.connectionsAnAddress = 0;
             return;
         case 'x':
-            options.service.server.behindProxy = true;
+            options.service.server.proxies.push_back(addressFrom("behind-proxy", value));
             return;
         case 'h':
             options.command = Command::help;
@@ -130,13 +137,13 @@ std::string helpText() {
   corvane-directory [OPTIONS] export nets            write the list as a CSV file to standard output
   corvane-directory [OPTIONS] export stations
 
-  --bind ADDRESS      where to listen (default 127.0.0.1)
+  --bind ADDRESS      where to listen, also a name (default 127.0.0.1; "::": everywhere, with IPv4)
   --port PORT         (default 8073; 0: any free port, named in the first line of the log)
   --database WHERE    an SQLite file, or postgresql://USER:PASSWORD@HOST/NAME
                       (default )" +
            defaultDatabase() + R"()
   --rate-limit N      requests a minute from one address (default 120; 0: no limit, also for connections)
-  --behind-proxy      take a client's address from the proxy's X-Forwarded-For
+  --behind-proxy ADDRESS   take a client's address from the X-Forwarded-For of the proxy there; once for each proxy
   --docs FOLDER       the help pages (default )" +
            defaultDocuments() + R"()
   --version, --help
