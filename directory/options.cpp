@@ -19,27 +19,24 @@ using Command = Options::Command;
 struct CommandRow {
     Command command;
     std::string_view verb;
-    std::string_view list;
+    std::string_view noun;
+    List list;
     bool takesFile;
 };
 
 constexpr std::array commands{
-    CommandRow{Command::importNets, "import", "nets", true},
-    CommandRow{Command::importStations, "import", "stations", true},
-    CommandRow{Command::exportNets, "export", "nets", false},
-    CommandRow{Command::exportStations, "export", "stations", false},
+    CommandRow{Command::import, "import", "nets", List::nets, true},
+    CommandRow{Command::import, "import", "stations", List::stations, true},
+    CommandRow{Command::exportList, "export", "nets", List::nets, false},
+    CommandRow{Command::exportList, "export", "stations", List::stations, false},
 };
 
 constexpr std::array longOptions{
-    option{"bind", required_argument, nullptr, 'b'},
-    option{"port", required_argument, nullptr, 'p'},
-    option{"database", required_argument, nullptr, 'd'},
-    option{"docs", required_argument, nullptr, 'D'},
-    option{"rate-limit", required_argument, nullptr, 'r'},
-    option{"behind-proxy", no_argument, nullptr, 'x'},
-    option{"help", no_argument, nullptr, 'h'},
-    option{"version", no_argument, nullptr, 'v'},
-    option{nullptr, 0, nullptr, 0},
+    option{"bind", required_argument, nullptr, 'b'},       option{"port", required_argument, nullptr, 'p'},
+    option{"database", required_argument, nullptr, 'd'},   option{"docs", required_argument, nullptr, 'D'},
+    option{"rate-limit", required_argument, nullptr, 'r'}, option{"behind-proxy", required_argument, nullptr, 'x'},
+    option{"replace", no_argument, nullptr, 'R'},          option{"help", no_argument, nullptr, 'h'},
+    option{"version", no_argument, nullptr, 'v'},          option{nullptr, 0, nullptr, 0},
 };
 
 int numberFrom(std::string_view name, std::string_view text, int most) {
@@ -49,6 +46,13 @@ int numberFrom(std::string_view name, std::string_view text, int most) {
         throw std::invalid_argument("--" + std::string(name) + " takes a number up to " + std::to_string(most) +
                                     ", not \"" + std::string(text) + "\".");
     return number;
+}
+
+Address addressFrom(std::string_view name, std::string_view text) {
+    const auto address = Address::from(text);
+    if (address) return *address;
+    throw std::invalid_argument("--" + std::string(name) + " takes an address like 192.0.2.1 or 2001:db8::1, not \"" +
+                                std::string(text) + "\".");
 }
 
 std::string defaultDatabase() {
@@ -74,7 +78,7 @@ void take(Options& options, int option, const char* value) {
             options.service.server.port = numberFrom("port", value, 65535);
             return;
         case 'd':
-            options.service.database = value;
+            options.service.database = DatabaseLocation::from(value);
             return;
         case 'D':
             options.service.documents = value;
@@ -84,7 +88,10 @@ void take(Options& options, int option, const char* value) {
             if (options.service.requestsAMinute == 0) options.service.server.connectionsAnAddress = 0;
             return;
         case 'x':
-            options.service.server.behindProxy = true;
+            options.service.server.proxies.push_back(addressFrom("behind-proxy", value));
+            return;
+        case 'R':
+            options.mayShrink = true;
             return;
         case 'h':
             options.command = Command::help;
@@ -100,11 +107,12 @@ void take(Options& options, int option, const char* value) {
 void takeCommand(Options& options, std::span<char*> words) {
     if (words.empty()) return;
     const auto* const row = std::ranges::find_if(commands, [&](const CommandRow& each) {
-        return words.size() == (each.takesFile ? 3 : 2) && each.verb == words[0] && each.list == words[1];
+        return words.size() == (each.takesFile ? 3 : 2) && each.verb == words[0] && each.noun == words[1];
     });
     if (row == commands.end())
         throw std::invalid_argument("The commands are: import nets|stations FILE, export nets|stations.");
     options.command = row->command;
+    options.list = row->list;
     if (row->takesFile) options.file = words[2];
 }
 
@@ -112,7 +120,7 @@ void takeCommand(Options& options, std::span<char*> words) {
 
 Options optionsFrom(int argc, char** argv) {
     Options options;
-    options.service.database = defaultDatabase();
+    options.service.database = DatabaseLocation::from(defaultDatabase());
     options.service.documents = defaultDocuments();
     optind = 0;
     for (int option = 0; (option = getopt_long(argc, argv, "", longOptions.data(), nullptr)) != -1;)
@@ -126,17 +134,17 @@ std::string helpText() {
 
   corvane-directory [OPTIONS]                        serve, until SIGTERM or SIGINT
   corvane-directory [OPTIONS] import nets FILE       replace the whole list by a CSV file, or change nothing
-  corvane-directory [OPTIONS] import stations FILE
+  corvane-directory [OPTIONS] import stations FILE   (--replace, when it removes more than half of the entries)
   corvane-directory [OPTIONS] export nets            write the list as a CSV file to standard output
   corvane-directory [OPTIONS] export stations
 
-  --bind ADDRESS      where to listen (default 127.0.0.1)
+  --bind ADDRESS      where to listen, also a name (default 127.0.0.1; "::": everywhere, with IPv4)
   --port PORT         (default 8073; 0: any free port, named in the first line of the log)
-  --database WHERE    an SQLite file, or postgresql://USER:PASSWORD@HOST/NAME
+  --database WHERE    an SQLite file (PATH or sqlite:PATH), or postgresql://USER:PASSWORD@HOST/NAME
                       (default )" +
            defaultDatabase() + R"()
   --rate-limit N      requests a minute from one address (default 120; 0: no limit, also for connections)
-  --behind-proxy      take a client's address from the proxy's X-Forwarded-For
+  --behind-proxy ADDRESS   take a client's address from the X-Forwarded-For of the proxy there; once for each proxy
   --docs FOLDER       the help pages (default )" +
            defaultDocuments() + R"()
   --version, --help
